@@ -20,7 +20,7 @@ class Syslog;
 ///
 /// There is one object, LoggerManager::logger(); a class that logs holds a static member `log` that points to it
 /// and calls the LOG_... macros below, which add the file and line of the call.
-/// Any thread may log.
+/// A user's name and password in an address, "scheme://user:password@host", are never written. Any thread may log.
 class Logger : public QObject
 {
     Q_OBJECT

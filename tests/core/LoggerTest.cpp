@@ -59,6 +59,22 @@ TEST(Logger, LineHoldsLevelTimeLocationAndMessage)
     EXPECT_TRUE(shape.match(capture.lines().constFirst()).hasMatch()) << qPrintable(capture.lines().constFirst());
 }
 
+TEST(Logger, NoPasswordOfAnAddressIsWritten)
+{
+    struct Case {
+        char const* message;
+        char const* written;
+    };
+    for (Case const& c : {Case{"Opening rtsp://me:secret@host/a, http://x:y@z", " Opening rtsp://host/a, http://z"},
+                          Case{"Opening rtsp://me:se@cret@host:1/a@b", " Opening rtsp://host:1/a@b"},
+                          Case{"Opening http://host/a?mail=b@c", " Opening http://host/a?mail=b@c"},
+                          Case{"Mail to a@b", " Mail to a@b"}}) {
+        LogCapture capture;
+        LoggerManager::logger()->logMessage(Logger::Error, "Some.cpp", 1, "%s", c.message);
+        EXPECT_TRUE(capture.lines().constFirst().endsWith(c.written)) << qPrintable(capture.lines().constFirst());
+    }
+}
+
 TEST(Logger, ClassFilterDropsOnlyDebugMessages)
 {
     Logger logger;
