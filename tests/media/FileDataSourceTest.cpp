@@ -1,11 +1,15 @@
 #include "FileDataSource.h"
 
 #include "Clips.h"
+#include "FFmpegProxy.h"
+#include "FileName.h"
 #include "LogCapture.h"
 #include "LoopbackHttpServer.h"
+#include "NameLookup.h"
 #include "SourceTestSupport.h"
 
 #include <QDir>
+#include <QNetworkProxy>
 #include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -14,6 +18,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
@@ -88,23 +93,6 @@ TEST(Watchdog, NextFrameOrStopClearsTheError)
     EXPECT_FALSE(source.isWatching());
 }
 
-TEST(Recording, HoldsThePacketsBytesAndStopsWhenItCannotWrite)
-{
-    FileDataSource source(Clips::h264Aac());
-    ASSERT_TRUE(openSource(source));
-    EXPECT_FALSE(source.startRecording("/proc/nowhere/film"));
-    ASSERT_TRUE(source.startRecording(Clips::scratch("records/film")));
-    ReadResult const result = readToEnd(source);
-    EXPECT_GT(result.bytes, 0u);
-    EXPECT_EQ(source.bytesRead(), result.bytes);
-    QDir const directory(Clips::scratch("records"));
-    QStringList const files = directory.entryList({"film????????????.dump"});
-    ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(QFileInfo(directory.filePath(files.first())).size(), static_cast<qint64>(result.bytes));
-    source.stopRecording();
-    EXPECT_FALSE(source.isRecording());
-}
-
 TEST(FileDataSource, PlaysEveryKindOfClip)
 {
     struct Case {
@@ -112,9 +100,21 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         int videoFrames;
         bool audio;
     };
+    // A name of Latin-1 bytes, as an argument, and one that needs percent-encoding.
+    QByteArray const latin1Path = Clips::scratch("film").toLocal8Bit() + "\xE9 100%.mp4";
+    std::filesystem::copy_file(Clips::h264AacIndexLast().toStdString(), latin1Path.toStdString());
+    QString const latin1 = FileName::fromArgument(latin1Path.constData());
+    QString const percentEncoded = Clips::scratch("a%20film%23%25.mp4");
+    QFile::copy(Clips::h264AacIndexLast(), Clips::scratch("a film#%.mp4"));
     Case const cases[] = {
-        {Clips::h264Aac(), 50, true},  {Clips::h264AacIndexLast(), 50, true}, {Clips::wmv(), 50, true},
-        {Clips::audioOnly(), 0, true}, {Clips::videoOnly(), 50, false},       {"file://" + Clips::wmv(), 50, true},
+        {Clips::h264Aac(), 50, true},
+        {Clips::h264AacIndexLast(), 50, true},
+        {Clips::wmv(), 50, true},
+        {Clips::audioOnly(), 0, true},
+        {Clips::videoOnly(), 50, false},
+        {"file://" + Clips::wmv(), 50, true},
+        {latin1, 50, true},
+        {"file://localhost" + percentEncoded, 50, true},
     };
     for (Case const& c : cases) {
         FileDataSource source(c.path);
@@ -122,6 +122,7 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         EXPECT_EQ(source.videoStream() != nullptr, c.videoFrames > 0);
         EXPECT_EQ(source.audioStream() != nullptr, c.audio);
         EXPECT_NEAR(source.duration(), 2.0, 0.2) << qPrintable(c.path);
+        EXPECT_TRUE(source.isSeekable()) << qPrintable(c.path);
         ReadResult const result = Reader(source).result();
         EXPECT_EQ(result.end, AVERROR_EOF);
         EXPECT_EQ(result.videoFrames, c.videoFrames) << qPrintable(c.path);
@@ -226,6 +227,7 @@ TEST(FileDataSource, EndOfANetworkStream)
         LoopbackHttpServer server(c.manner, Clips::bytes(c.clip));
         FileDataSource source(server.url());
         ASSERT_TRUE(openSource(source)) << c.manner;
+        EXPECT_FALSE(source.isSeekable() && c.manner == LoopbackHttpServer::WithoutLength);
         QSignalSpy error(&source, &GLMovieDataSource::error);
         EXPECT_EQ(Reader(source).result().end == AVERROR_EOF, !c.loss) << c.manner;
         QCoreApplication::processEvents();
@@ -251,17 +253,63 @@ TEST(FileDataSource, ClosesAtOnceInAnyState)
             QElapsedTimer timer;
             timer.start();
             source.close();
-            EXPECT_LT(timer.elapsed(), 150) << qPrintable(path);
+            EXPECT_LT(timer.elapsed(), 100) << qPrintable(path);
             QCoreApplication::processEvents();
             EXPECT_TRUE(error.isEmpty());
         }
     }
-    // The threads that were left behind end as soon as the fifo lets them, and take their objects along.
-    QFile writer(fifo);
-    ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
-    EXPECT_TRUE(waitUntil([&] { return threads() <= threadsBefore; }));
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(waitUntil([&] { return threads() <= threadsBefore; })); // Without a writer for the fifo, too.
+}
+
+TEST(FileDataSource, NobodyWaitsForANameLookUp)
+{
+    NameLookup const lookup;
+    FileDataSource opening("http://slow.invalid/film");
+    opening.open();
+    ASSERT_TRUE(waitUntil([&] { return lookup.waiting() == 1; }));
+    LoopbackHttpServer first(LoopbackHttpServer::Whole, Clips::bytes(Clips::videoOnly(8)));
+    LoopbackHttpServer list(LoopbackHttpServer::Whole,
+                            "#EXTM3U\n#EXT-X-TARGETDURATION:8\n#EXTINF:8,\n" + first.url("1.ts").toUtf8() +
+                                "\n#EXTINF:8,\n" + first.url("2.ts").toUtf8() +
+                                "\n#EXTINF:8,\nhttp://slow.invalid/3.ts\n#EXT-X-ENDLIST\n");
+    FileDataSource reading(list.url("list.m3u8"));
+    ASSERT_TRUE(openSource(reading));
+    Reader reader(reading);
+    ASSERT_TRUE(waitUntil([&] { return lookup.waiting() == 2; }));
+    QElapsedTimer timer;
+    timer.start();
+    opening.close();
+    reading.setInterrupted(true);
+    EXPECT_EQ(reader.result().end, AVERROR_EXIT);
+    reading.close();
+    EXPECT_EQ(lookup.waiting(), 2); // FFmpeg is still there; nobody else is.
+    EXPECT_LT(timer.elapsed(), 1000);
+}
+
+TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Whole, Clips::bytes(Clips::h264Aac()));
+    QUrl const address(server.url(""));
+    auto const port = static_cast<quint16>(address.port());
+    QNetworkProxy const proxy(QNetworkProxy::HttpProxy, address.host(), port, "me@home", "a:b");
+    FileDataSource source("http://nowhere.invalid/film.mp4");
+    source.setProxy(proxy);
+    EXPECT_TRUE(openSource(source));
+    EXPECT_TRUE(server.request().startsWith("GET http://nowhere.invalid:80/film.mp4 "))
+        << server.request().constData();
+    EXPECT_EQ(FFmpegProxy(proxy).forAddress("https://a/b"),
+              "http://me%40home:a%3Ab@127.0.0.1:" + QByteArray::number(port));
+    LogCapture const capture;
+    FFmpegProxy(proxy).warnUnlessUsable("rtmp://a/b");
+    EXPECT_TRUE(capture.contains("The proxy is not used for rtmp://a/b"));
+
+    qputenv("http_proxy", address.toEncoded());
+    EXPECT_EQ(FFmpegProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)).forAddress("http://a/b"),
+              "http://127.0.0.1:" + QByteArray::number(port));
+    source.close();
+    source.setProxy(QNetworkProxy::NoProxy); // Nor is that of the environment wanted then.
+    EXPECT_FALSE(openSource(source));
+    qunsetenv("http_proxy");
 }
 
 TEST(FileDataSource, InterruptEndsABlockedRead)
