@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LogThrottle.h"
+
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -20,7 +22,9 @@ class Syslog;
 ///
 /// There is one object, LoggerManager::logger(); a class that logs holds a static member `log` that points to it
 /// and calls the LOG_... macros below, which add the file and line of the call.
-/// A user's name and password in an address, "scheme://user:password@host", are never written. Any thread may log.
+/// The file is not to be filled by one condition: debug messages apart, LogThrottle tells what goes there, and what
+/// was left out is told by its number. A user's name and password in an address, "scheme://user:password@host", are
+/// never written. Any thread may log.
 class Logger : public QObject
 {
     Q_OBJECT
@@ -63,6 +67,9 @@ private:
     void qtLogMethod(Level level, char const* file, int line, char const* format, va_list args);
     void rollingLogMethod(Level level, char const* file, int line, char const* format, va_list args);
     QString getQString(Level level, char const* file, int line, char const* format, va_list args) const;
+    QString composeLine(Level level, char const* file, int line, QString const& message) const;
+    bool passesThrottle(Level level, char const* file, int line, char const* format, va_list args);
+    void writeLine(Level level, QString const& text);
 
     std::atomic<Level> _level{Info};
     std::atomic<Method> _method{RollingFile};
@@ -74,6 +81,7 @@ private:
     QMap<Level, QString> const _levelNames;
     QString const _unknownLevelName;
 
+    LogThrottle _throttle;
     std::once_flag _outputsCreated; ///< The two outputs read the settings, so they wait for the first use.
     std::unique_ptr<RollingFileLogger> _rollingFileLogger;
     std::unique_ptr<Syslog> _syslog;
