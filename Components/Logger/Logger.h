@@ -22,7 +22,7 @@ class Syslog;
 ///
 /// There is one object, LoggerManager::logger(); a class that logs holds a static member `log` that points to it
 /// and calls the LOG_... macros below, which add the file and line of the call.
-/// The file is not to be filled by one condition: at all levels but Debug, LogThrottle tells what goes there, and what
+/// The file is not to be filled by one condition: but for level Debug, LogThrottle tells what goes there, and what
 /// was left out is told by its number. A user's name and password in an address, "scheme://user:password@host", are
 /// never written. Any thread may log.
 class Logger : public QObject
