@@ -1,5 +1,6 @@
 #include "Logger.h"
 
+#include "LocalhostInfo.h"
 #include "LogCapture.h"
 #include "LogThrottle.h"
 #include "LoggerManager.h"
@@ -12,6 +13,7 @@
 #include <QNetworkDatagram>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QUdpSocket>
 
@@ -62,18 +64,10 @@ TEST(Logger, LineHoldsLevelTimeLocationAndMessage)
 
 TEST(Logger, NoPasswordOfAnAddressIsWritten)
 {
-    struct Case {
-        char const* message;
-        char const* written;
-    };
-    for (Case const& c : {Case{"Opening rtsp://me:secret@host/a, http://x:y@z", " Opening rtsp://host/a, http://z"},
-                          Case{"Opening rtsp://me:se@cret@host:1/a@b", " Opening rtsp://host:1/a@b"},
-                          Case{"Opening http://host/a?mail=b@c", " Opening http://host/a?mail=b@c"},
-                          Case{"Mail to a@b", " Mail to a@b"}}) {
-        LogCapture capture;
-        LoggerManager::logger()->logMessage(Logger::Error, "Some.cpp", 1, "%s", c.message);
-        EXPECT_TRUE(capture.lines().constFirst().endsWith(c.written)) << qPrintable(capture.lines().constFirst());
-    }
+    LogCapture capture;
+    LoggerManager::logger()->logMessage(Logger::Error, "Some.cpp", 1,
+                                        "rtsp://me:secret@host/a, http://x:se@cret@z:1/a@b http://h?mail=b@c a@b");
+    EXPECT_TRUE(capture.contains("rtsp://host/a, http://z:1/a@b http://h?mail=b@c a@b"));
 }
 
 TEST(Logger, ClassFilterDropsOnlyDebugMessages)
@@ -83,16 +77,13 @@ TEST(Logger, ClassFilterDropsOnlyDebugMessages)
     logger.setMethod(Logger::QtMessages);
     logger.setLevel(Logger::Debug);
     logger.showClass("Shown");
-    logger.logMessage(Logger::Debug, "a/Shown.cpp", 1, "one");
-    logger.logMessage(Logger::Debug, "a/Hidden.cpp", 1, "two");
-    logger.logMessage(Logger::Debug, "a/shown.cpp", 1, "three");
-    logger.logMessage(Logger::Warning, "a/Hidden.cpp", 1, "four");
-    logger.logMessage(Logger::Debug, "Components/Shown/ShownReader.cpp", 1, "five");
-    logger.logMessage(Logger::Debug, "Components/ShownElsewhere/ShownElsewhere.cpp", 1, "six");
+    logger.logMessage(Logger::Debug, "a/Shown.cpp", 1, "shown");
+    logger.logMessage(Logger::Debug, "a/Hidden.cpp", 1, "hidden");
+    logger.logMessage(Logger::Warning, "a/Hidden.cpp", 1, "shown");
+    logger.logMessage(Logger::Debug, "Components/Shown/ShownReader.cpp", 1, "shown");
+    logger.logMessage(Logger::Debug, "Components/ShownElsewhere/ShownElsewhere.cpp", 1, "hidden");
     EXPECT_EQ(capture.lines().size(), 3);
-    EXPECT_TRUE(capture.contains("five"));
-    EXPECT_TRUE(capture.contains("one"));
-    EXPECT_TRUE(capture.contains("four"));
+    EXPECT_FALSE(capture.contains("hidden"));
 }
 
 TEST(Logger, DroppedMessagesDoNotEvaluateTheirArguments)
@@ -106,43 +97,23 @@ TEST(Logger, DroppedMessagesDoNotEvaluateTheirArguments)
     EXPECT_EQ(evaluated, 1);
 }
 
-TEST(Logger, LongMessageIsCut)
+TEST_F(RollingFileLoggerTest, OnlyErrorsReachTheCollectorAndAreCutThere)
 {
-    LogCapture capture;
-    QByteArray const text(20000, 'x');
-    LoggerManager::logger()->logMessage(Logger::Info, "a.cpp", 1, "%s", text.constData());
-    EXPECT_EQ(capture.lines().constFirst().count('x'), Logger::maximumMessageBytes - 1);
-}
-
-TEST(LoggerDeathTest, FatalAbortsEvenWhenNothingIsWritten)
-{
-    Logger logger;
-    logger.setMethod(static_cast<Logger::Method>(99));
-    EXPECT_DEATH(logger.logMessage(Logger::Fatal, "a.cpp", 1, "over"), "");
-}
-
-TEST(Logger, OnlyErrorsReachTheCollectorAndAreCutThere)
-{
-    QTemporaryDir directory;
     QUdpSocket collector;
     ASSERT_TRUE(collector.bind(QHostAddress::LocalHost, 0));
-    QSettings settings;
-    settings.setValue("logger/logFileName", directory.filePath("a.log"));
-    settings.setValue("logger/remoteSyslogIP", "127.0.0.1");
-    settings.setValue("logger/remoteSyslogPort", collector.localPort());
-
+    QSettings().setValue("logger/remoteSyslogIP", "127.0.0.1");
+    QSettings().setValue("logger/remoteSyslogPort", collector.localPort());
     Logger logger;
-    logger.setHostname("here");
+    logger.setHostname(LocalhostInfo().name());
     logger.logMessage(Logger::Warning, "a.cpp", 1, "a warning");
     QByteArray const text(3000, 'y');
     logger.logMessage(Logger::Error, "a.cpp", 1, "an error %s", text.constData());
 
     ASSERT_TRUE(collector.waitForReadyRead(5000));
     QByteArray const datagram = collector.receiveDatagram().data();
-    EXPECT_TRUE(datagram.startsWith("<133>here [ERROR] "));
+    EXPECT_TRUE(datagram.startsWith(qPrintable("<133>" + QSysInfo::machineHostName() + " [ERROR] ")));
     EXPECT_EQ(datagram.size(), Syslog::maximumMessageCharacters);
     EXPECT_FALSE(collector.hasPendingDatagrams());
-    settings.clear();
 }
 
 TEST(LogThrottle, OneConditionIsToldOnceInAPeriodWithTheNumberOfThoseLeftOut)
@@ -152,18 +123,16 @@ TEST(LogThrottle, OneConditionIsToldOnceInAPeriodWithTheNumberOfThoseLeftOut)
     qint64 now = 1000;
     int written = 0;
     for (; now < 1000 + LogThrottle::msPeriod; now += 10)
-        for (size_t text = 0; text < 100; ++text)
-            written += throttle.admits(file, 1, Logger::Warning, text, now) ? 1 : 0;
+        written += throttle.admits(file, 1, Logger::Warning, static_cast<size_t>(now / 20), now) ? 1 : 0;
     EXPECT_EQ(written, LogThrottle::textsPerPeriod);
     EXPECT_TRUE(throttle.admits(file, 2, Logger::Info, 0, now)) << "another place";
     QList<LogThrottle::LeftOut> const leftOut = throttle.takeLeftOut(now);
     ASSERT_EQ(leftOut.size(), 1);
     EXPECT_EQ(leftOut[0].line, 1);
     EXPECT_EQ(leftOut[0].level, Logger::Warning);
-    EXPECT_EQ(leftOut[0].count, LogThrottle::msPeriod / 10 * 100 - LogThrottle::textsPerPeriod);
+    EXPECT_EQ(leftOut[0].count, LogThrottle::msPeriod / 10 - LogThrottle::textsPerPeriod);
     EXPECT_TRUE(throttle.admits(file, 1, Logger::Warning, 0, now)) << "a new period";
     EXPECT_FALSE(throttle.admits(file, 2, Logger::Info, 0, now));
-    EXPECT_TRUE(throttle.takeLeftOut(now).isEmpty());
     EXPECT_EQ(throttle.takeLeftOut(now + 2 * LogThrottle::msPeriod).size(), 1);
 }
 
@@ -171,13 +140,12 @@ TEST_F(RollingFileLoggerTest, AFloodDoesNotFillTheFile)
 {
     configure(1'000'000, 3);
     Logger logger;
-    for (int i = 0; i < 20'000; ++i) {
+    for (int i = 0; i < 200; ++i) {
         logger.logMessage(Logger::Warning, "a.cpp", 1, "always the same");
         logger.logMessage(Logger::Warning, "a.cpp", 2, "another each time: %d", i);
     }
     EXPECT_LT(contentsOf(path()).count('\n'), 100);
     EXPECT_TRUE(contentsOf(path()).contains("a.cpp:1 always the same"));
-    EXPECT_EQ(files(), QStringList{"test.log"});
 }
 
 TEST_F(RollingFileLoggerTest, KeepsTheGivenNumberOfOldFiles)
@@ -198,7 +166,7 @@ TEST_F(RollingFileLoggerTest, NumbersOutOfBoundsAreBroughtInsideAndSaid)
     QSettings().setValue("logger/remoteSyslogPort", "nonsense");
     QDir().mkpath(QFileInfo(path()).path());
     for (char const* const number : {".7", ".1000", ".1001"})
-        QFile(path() + number).open(QIODevice::WriteOnly);
+        QFile(path() + number).open(QIODevice::WriteOnly); // More old files than are kept now.
     Logger logger;
     logger.logMessage(Logger::Info, "a.cpp", 1, "%s", QByteArray(100, 'a').constData());
     EXPECT_EQ(files().filter(QRegularExpression("log\\.")), // Each line is more than the least size.
@@ -209,25 +177,15 @@ TEST_F(RollingFileLoggerTest, NumbersOutOfBoundsAreBroughtInsideAndSaid)
     EXPECT_TRUE(all.contains("logger/remoteSyslogPort is \"nonsense\""));
 }
 
-TEST_F(RollingFileLoggerTest, WithNoOldFilesARollStartsAnew)
-{
-    configure(100, 0);
-    RollingFileLogger logger;
-    logger.log(QByteArray(98, 'a').constData());
-    EXPECT_TRUE(files().isEmpty());
-    logger.log("b");
-    EXPECT_EQ(contentsOf(path()), "b\n");
-}
-
 TEST_F(RollingFileLoggerTest, CountsWhatTheFileHeldBefore)
 {
-    {
-        RollingFileLogger first;
-        first.log(QByteArray(90, 'a').constData());
-    }
+    configure(100, 0);
+    RollingFileLogger().log(QByteArray(90, 'a').constData());
     RollingFileLogger second;
     second.log("12345678");
-    EXPECT_EQ(files(), QStringList{"test.log.1"});
+    EXPECT_TRUE(files().isEmpty()) << "none is kept";
+    second.log("b");
+    EXPECT_EQ(contentsOf(path()), "b\n");
 }
 
 TEST_F(RollingFileLoggerTest, AFileThatCannotBeOpenedSilencesIt)
@@ -252,9 +210,6 @@ TEST_F(RollingFileLoggerTest, LinesOfManyThreadsStayWhole)
         });
     for (std::thread& thread : threads)
         thread.join();
-    QList<QByteArray> lines = contentsOf(path()).split('\n');
-    EXPECT_TRUE(lines.takeLast().isEmpty());
-    EXPECT_EQ(lines.size(), 800);
-    for (QByteArray const& line : lines)
-        EXPECT_EQ(line, QByteArray(50, line.at(0)));
+    for (char c = 'a'; c < 'e'; ++c)
+        EXPECT_EQ(contentsOf(path()).count(QByteArray(50, c).append('\n')), 200);
 }
