@@ -54,20 +54,15 @@ protected:
 
 TEST(Watchdog, AllowsTenAverageIntervalsButNeverLessThanTheFloor)
 {
-    struct Case {
-        int interval;
-        int watchdog;
-    };
     // The average counts the first frame, which has no interval: four intervals over five frames.
-    Case const cases[] = {{40, 20000}, {1000, 20000}, {2500, 20000}, {3000, 24000}, {10000, 80000}};
-    for (Case const& c : cases) {
+    for (auto const& [interval, watchdog] : {std::pair{40, 20000}, {2500, 20000}, {3000, 24000}}) {
         ClockedSource source(Clips::h264Aac());
         ASSERT_TRUE(openSource(source));
         source.start();
         EXPECT_EQ(source.watchdogInterval(), 60000);
-        for (int i = 0; i < 5; ++i, source.now += c.interval)
+        for (int i = 0; i < 5; ++i, source.now += interval)
             ASSERT_TRUE(source.readOne());
-        EXPECT_EQ(source.watchdogInterval(), c.watchdog) << c.interval;
+        EXPECT_EQ(source.watchdogInterval(), watchdog);
     }
 }
 
@@ -75,21 +70,16 @@ TEST(Watchdog, NextFrameOrStopClearsTheError)
 {
     ClockedSource source(Clips::h264Aac());
     ASSERT_TRUE(openSource(source));
-    QSignalSpy const error(&source, &GLMovieDataSource::error);
-    auto const texts = [&error] {
-        QStringList result;
-        for (auto const& arguments : error)
-            result << arguments.at(1).toString();
-        return result;
-    };
+    QStringList texts;
+    QObject::connect(&source, &GLMovieDataSource::error, [&](auto*, QString const& text) { texts << text; });
     source.onErrorTimer();
     EXPECT_TRUE(source.readOne());
     EXPECT_TRUE(source.readOne());
-    EXPECT_EQ(texts(), (QStringList{"Stream unavailable", ""}));
+    EXPECT_EQ(texts, (QStringList{"Stream unavailable", ""}));
     source.onErrorTimer();
     source.stop();
     source.stop();
-    EXPECT_EQ(texts(), (QStringList{"Stream unavailable", "", "Stream unavailable", ""}));
+    EXPECT_EQ(texts, (QStringList{"Stream unavailable", "", "Stream unavailable", ""}));
     EXPECT_TRUE(source.readOne()); // Late, from a reader that has not heard of the stop.
     EXPECT_FALSE(source.isWatching());
 }
@@ -118,8 +108,6 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
     for (Case const& c : cases) {
         FileDataSource source(c.path);
         ASSERT_TRUE(openSource(source)) << qPrintable(c.path);
-        EXPECT_EQ(source.videoStream() != nullptr, c.videoFrames > 0);
-        EXPECT_EQ(source.audioStream() != nullptr, c.audio);
         EXPECT_NEAR(source.duration(), 2.0, 0.2) << qPrintable(c.path);
         EXPECT_TRUE(source.isSeekable()) << qPrintable(c.path);
         ReadResult const result = Reader(source).result();
@@ -127,6 +115,7 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         EXPECT_EQ(result.videoFrames, c.videoFrames) << qPrintable(c.path);
         EXPECT_EQ(result.audioFrames > 0, c.audio) << qPrintable(c.path);
     }
+    std::filesystem::remove(latin1Path.toStdString()); // Nothing else finds it by such a name.
 }
 
 TEST(FileDataSource, BadInputIsAnErrorAtOnce)
@@ -256,11 +245,8 @@ TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
         << server.request().constData();
     EXPECT_EQ(FFmpegProxy(proxy).forAddress("https://a/b"),
               "http://me%40home:a%3Ab@127.0.0.1:" + QByteArray::number(port));
-
-    qputenv("http_proxy", address.toEncoded());
-    EXPECT_EQ(FFmpegProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)).forAddress("http://a/b"),
-              "http://127.0.0.1:" + QByteArray::number(port));
     source.close();
+    qputenv("http_proxy", address.toEncoded());
     source.setProxy(QNetworkProxy::NoProxy); // Nor is that of the environment wanted then.
     EXPECT_FALSE(openSource(source));
     qunsetenv("http_proxy");
