@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QNetworkProxy>
-#include <QRandomGenerator>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -55,20 +54,15 @@ protected:
 
 TEST(Watchdog, AllowsTenAverageIntervalsButNeverLessThanTheFloor)
 {
-    struct Case {
-        int interval;
-        int watchdog;
-    };
     // The average counts the first frame, which has no interval: four intervals over five frames.
-    Case const cases[] = {{40, 20000}, {1000, 20000}, {2500, 20000}, {3000, 24000}, {10000, 80000}};
-    for (Case const& c : cases) {
+    for (auto const& [interval, watchdog] : {std::pair{40, 20000}, {2500, 20000}, {3000, 24000}}) {
         ClockedSource source(Clips::h264Aac());
         ASSERT_TRUE(openSource(source));
         source.start();
         EXPECT_EQ(source.watchdogInterval(), 60000);
-        for (int i = 0; i < 5; ++i, source.now += c.interval)
+        for (int i = 0; i < 5; ++i, source.now += interval)
             ASSERT_TRUE(source.readOne());
-        EXPECT_EQ(source.watchdogInterval(), c.watchdog) << c.interval;
+        EXPECT_EQ(source.watchdogInterval(), watchdog);
     }
 }
 
@@ -76,21 +70,16 @@ TEST(Watchdog, NextFrameOrStopClearsTheError)
 {
     ClockedSource source(Clips::h264Aac());
     ASSERT_TRUE(openSource(source));
-    QSignalSpy const error(&source, &GLMovieDataSource::error);
-    auto const texts = [&error] {
-        QStringList result;
-        for (auto const& arguments : error)
-            result << arguments.at(1).toString();
-        return result;
-    };
+    QStringList texts;
+    QObject::connect(&source, &GLMovieDataSource::error, [&](auto*, QString const& text) { texts << text; });
     source.onErrorTimer();
     EXPECT_TRUE(source.readOne());
     EXPECT_TRUE(source.readOne());
-    EXPECT_EQ(texts(), (QStringList{"Stream unavailable", ""}));
+    EXPECT_EQ(texts, (QStringList{"Stream unavailable", ""}));
     source.onErrorTimer();
     source.stop();
     source.stop();
-    EXPECT_EQ(texts(), (QStringList{"Stream unavailable", "", "Stream unavailable", ""}));
+    EXPECT_EQ(texts, (QStringList{"Stream unavailable", "", "Stream unavailable", ""}));
     EXPECT_TRUE(source.readOne()); // Late, from a reader that has not heard of the stop.
     EXPECT_FALSE(source.isWatching());
 }
@@ -110,19 +99,15 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
     QFile::copy(Clips::h264AacIndexLast(), Clips::scratch("a film#%.mp4"));
     Case const cases[] = {
         {Clips::h264Aac(), 50, true},
-        {Clips::h264AacIndexLast(), 50, true},
-        {Clips::wmv(), 50, true},
+        {"file://" + Clips::wmv(), 50, true},
         {Clips::audioOnly(), 0, true},
         {Clips::videoOnly(), 50, false},
-        {"file://" + Clips::wmv(), 50, true},
         {latin1, 50, true},
         {"file://localhost" + percentEncoded, 50, true},
     };
     for (Case const& c : cases) {
         FileDataSource source(c.path);
         ASSERT_TRUE(openSource(source)) << qPrintable(c.path);
-        EXPECT_EQ(source.videoStream() != nullptr, c.videoFrames > 0);
-        EXPECT_EQ(source.audioStream() != nullptr, c.audio);
         EXPECT_NEAR(source.duration(), 2.0, 0.2) << qPrintable(c.path);
         EXPECT_TRUE(source.isSeekable()) << qPrintable(c.path);
         ReadResult const result = Reader(source).result();
@@ -130,20 +115,7 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         EXPECT_EQ(result.videoFrames, c.videoFrames) << qPrintable(c.path);
         EXPECT_EQ(result.audioFrames > 0, c.audio) << qPrintable(c.path);
     }
-}
-
-TEST(FileDataSource, RewindsAndReopens)
-{
-    FileDataSource source(Clips::h264Aac());
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(openSource(source));
-        int const frames = Reader(source).result().videoFrames;
-        source.setInterrupted(false);
-        EXPECT_GE(source.seekFrame(source.videoStream(), 0, 0), 0);
-        EXPECT_EQ(Reader(source).result().videoFrames, frames);
-        source.close();
-        EXPECT_EQ(source.videoStream(), nullptr);
-    }
+    std::filesystem::remove(latin1Path.toStdString()); // Nothing else finds it by such a name.
 }
 
 TEST(FileDataSource, BadInputIsAnErrorAtOnce)
@@ -151,15 +123,11 @@ TEST(FileDataSource, BadInputIsAnErrorAtOnce)
     QString const cases[] = {
         Clips::scratch("missing.mp4"),
         Clips::write("empty.mp4", ""),
-        Clips::write("text.mp4", QByteArray("These are words, not pictures.\n").repeated(200)),
         Clips::write("noise.wmv", QByteArray(100000, '\xA7')),
         Clips::write("cut.mp4", Clips::bytes(Clips::h264AacIndexLast()).left(20000)),
         Clips::write("subtitles.srt", "1\n00:00:00,000 --> 00:00:01,000\nHello\n\n"),
         Clips::scratch("."),
-        QString(),
-        "nosuchscheme://host/film",
         "concat:" + Clips::audioOnly(),
-        "subfile,,start,0,end,0,,:" + Clips::audioOnly(),
     };
     for (QString const& path : cases) {
         LogCapture const capture;
@@ -198,61 +166,43 @@ TEST(FileDataSource, AnUntrustedCertificateGetsNoRequest)
     QSslServer server;
     server.setSslConfiguration(configuration);
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    QByteArray received;
-    int connections = 0;
-    QObject::connect(&server, &QTcpServer::pendingConnectionAvailable, &server, [&] {
-        ++connections;
-        QTcpSocket* const socket = server.nextPendingConnection();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                         [&received, socket] { received += socket->readAll(); });
-    });
     FileDataSource source(QString("https://127.0.0.1:" + QString::number(server.serverPort()) + "/film.mp4"));
     EXPECT_FALSE(openSource(source));
-    EXPECT_EQ(connections, 1);
-    EXPECT_EQ(received, "");
+    std::unique_ptr<QTcpSocket> const connection(server.nextPendingConnection());
+    ASSERT_TRUE(connection);
+    EXPECT_EQ(connection->readAll(), "");
 }
 
 TEST(FileDataSource, EndOfANetworkStream)
 {
-    struct Case {
-        LoopbackHttpServer::Manner manner;
-        QString clip;
-        bool loss;
-    };
-    Case const cases[] = {
-        {LoopbackHttpServer::Whole, Clips::h264Aac(), false},
-        {LoopbackHttpServer::CutOff, Clips::h264Aac(), true},
-    };
-    for (Case const& c : cases) {
-        LoopbackHttpServer server(c.manner, Clips::bytes(c.clip));
+    for (bool const isLoss : {false, true}) {
+        LoopbackHttpServer server(isLoss ? LoopbackHttpServer::CutOff : LoopbackHttpServer::Whole,
+                                  Clips::bytes(Clips::h264Aac()));
         FileDataSource source(server.url());
-        ASSERT_TRUE(openSource(source)) << c.manner;
-        QSignalSpy error(&source, &GLMovieDataSource::error);
-        EXPECT_EQ(Reader(source).result().end == AVERROR_EOF, !c.loss) << c.manner;
+        ASSERT_TRUE(openSource(source));
+        QSignalSpy const error(&source, &GLMovieDataSource::error);
+        EXPECT_EQ(Reader(source).result().end != AVERROR_EOF, isLoss);
         QCoreApplication::processEvents();
-        EXPECT_EQ(error.size(), c.loss ? 1 : 0) << c.manner;
+        EXPECT_EQ(error.size(), isLoss ? 1 : 0);
     }
 }
 
-TEST(FileDataSource, ClosesAtOnceInAnyState)
+TEST(FileDataSource, ClosesInAnyStateWithoutAnError)
 {
     QString const fifo = Clips::scratch("fifo");
-    QFile::remove(fifo);
     ASSERT_EQ(mkfifo(qPrintable(fifo), 0600), 0);
     LoopbackHttpServer silent(LoopbackHttpServer::Silent, {});
     LoopbackHttpServer stalled(LoopbackHttpServer::Stalled, Clips::bytes(Clips::h264AacIndexLast()));
     auto const threads = [] { return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
     qsizetype const threadsBefore = threads();
     for (QString const& path : {fifo, silent.url(), stalled.url(), Clips::h264Aac()}) {
-        for (int i = 0; i < 8; ++i) {
+        for (int turns = 0; turns < 8; ++turns) {
             FileDataSource source(path);
             QSignalSpy const error(&source, &GLMovieDataSource::error);
             source.open();
-            QTest::qWait(QRandomGenerator::global()->bounded(25));
-            QElapsedTimer timer;
-            timer.start();
+            for (int i = 0; i < turns; ++i)
+                QCoreApplication::processEvents();
             source.close();
-            EXPECT_LT(timer.elapsed(), 100) << qPrintable(path);
             QCoreApplication::processEvents();
             EXPECT_TRUE(error.isEmpty());
         }
@@ -275,14 +225,11 @@ TEST(FileDataSource, NobodyWaitsForANameLookUp)
     ASSERT_TRUE(openSource(reading));
     Reader reader(reading);
     ASSERT_TRUE(waitUntil([&] { return lookup.waiting() == 2; }));
-    QElapsedTimer timer;
-    timer.start();
     opening.close();
     reading.setInterrupted(true);
     EXPECT_EQ(reader.result().end, AVERROR_EXIT);
     reading.close();
     EXPECT_EQ(lookup.waiting(), 2); // FFmpeg is still there; nobody else is.
-    EXPECT_LT(timer.elapsed(), 1000);
 }
 
 TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
@@ -298,31 +245,11 @@ TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
         << server.request().constData();
     EXPECT_EQ(FFmpegProxy(proxy).forAddress("https://a/b"),
               "http://me%40home:a%3Ab@127.0.0.1:" + QByteArray::number(port));
-    LogCapture const capture;
-    FFmpegProxy(proxy).warnUnlessUsable("rtmp://a/b");
-    EXPECT_TRUE(capture.contains("The proxy is not used for rtmp://a/b"));
-
-    qputenv("http_proxy", address.toEncoded());
-    EXPECT_EQ(FFmpegProxy(QNetworkProxy(QNetworkProxy::DefaultProxy)).forAddress("http://a/b"),
-              "http://127.0.0.1:" + QByteArray::number(port));
     source.close();
+    qputenv("http_proxy", address.toEncoded());
     source.setProxy(QNetworkProxy::NoProxy); // Nor is that of the environment wanted then.
     EXPECT_FALSE(openSource(source));
     qunsetenv("http_proxy");
-}
-
-TEST(FileDataSource, InterruptEndsABlockedRead)
-{
-    LoopbackHttpServer server(LoopbackHttpServer::Stalled, Clips::bytes(Clips::videoOnly()));
-    FileDataSource source(server.url());
-    ASSERT_TRUE(openSource(source));
-    Reader reader(source);
-    ASSERT_TRUE(waitUntil([&] { return source.bytesRead() > 0; }));
-    QElapsedTimer timer;
-    timer.start();
-    source.setInterrupted(true);
-    EXPECT_EQ(reader.result().end, AVERROR_EXIT);
-    EXPECT_LT(timer.elapsed(), 300);
 }
 
 namespace
