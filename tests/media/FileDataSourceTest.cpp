@@ -19,9 +19,11 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -126,6 +128,7 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         EXPECT_EQ(result.end, AVERROR_EOF);
         EXPECT_EQ(result.videoFrames, c.videoFrames) << qPrintable(c.path);
         EXPECT_EQ(result.audioFrames > 0, c.audio) << qPrintable(c.path);
+        EXPECT_EQ(source.bytesRead(), result.bytes) << qPrintable(c.path);
     }
     std::filesystem::remove(latin1Path.toStdString()); // Nothing else finds it by such a name.
 }
@@ -240,6 +243,25 @@ TEST(FileDataSource, ClosesInAnyStateWithoutAnError)
     EXPECT_TRUE(waitUntil([&] { return threads() <= threadsBefore; })); // Without a writer for the fifo, too.
 }
 
+TEST(FileDataSource, APipeIsPlayedUntilItsWriterCloses)
+{
+    QByteArray const film = Clips::bytes(Clips::videoOnly());
+    QString const fifo = Clips::scratch("pipe");
+    ASSERT_EQ(mkfifo(qPrintable(fifo), 0600), 0);
+    FileDataSource source(fifo);
+    QSignalSpy const opened(&source, &GLMovieDataSource::opened);
+    source.open();
+    int writer = -1;
+    ASSERT_TRUE(waitUntil([&] { return (writer = open(qPrintable(fifo), O_WRONLY | O_NONBLOCK)) >= 0; }));
+    ASSERT_GE(fcntl(writer, F_SETPIPE_SZ, 1 << 20), film.size());
+    EXPECT_EQ(write(writer, film.constData(), static_cast<std::size_t>(film.size())), film.size());
+    close(writer);
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    ReadResult const result = Reader(source).result();
+    EXPECT_EQ(result.end, AVERROR_EOF);
+    EXPECT_EQ(result.videoFrames, 50);
+}
+
 TEST(FileDataSource, NobodyWaitsForANameLookUp)
 {
     NameLookup const lookup;
@@ -276,6 +298,14 @@ TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
     EXPECT_EQ(FFmpegProxy(proxy).forAddress("https://a/b"),
               "http://me%40home:a%3Ab@127.0.0.1:" + QByteArray::number(port));
     source.close();
+    for (auto const& [url, type, isUsed] : {std::tuple("http://h/", QNetworkProxy::HttpProxy, true),
+                                            {"rtsp://h/", QNetworkProxy::HttpProxy, false},
+                                            {"http://h/", QNetworkProxy::Socks5Proxy, false},
+                                            {"rtsp://h/", QNetworkProxy::NoProxy, true}}) {
+        LogCapture const capture;
+        FFmpegProxy(QNetworkProxy(type, "p", 8080)).warnUnlessUsable(url);
+        EXPECT_EQ(capture.contains(QString("The proxy is not used for ") + url), !isUsed) << url << type;
+    }
     qputenv("http_proxy", address.toEncoded());
     source.setProxy(QNetworkProxy::NoProxy); // Nor is that of the environment wanted then.
     EXPECT_TRUE(isRefused(source));
