@@ -19,9 +19,11 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -126,6 +128,7 @@ TEST(FileDataSource, PlaysEveryKindOfClip)
         EXPECT_EQ(result.end, AVERROR_EOF);
         EXPECT_EQ(result.videoFrames, c.videoFrames) << qPrintable(c.path);
         EXPECT_EQ(result.audioFrames > 0, c.audio) << qPrintable(c.path);
+        EXPECT_EQ(source.bytesRead(), result.bytes) << qPrintable(c.path);
     }
     std::filesystem::remove(latin1Path.toStdString()); // Nothing else finds it by such a name.
 }
@@ -180,6 +183,21 @@ TEST(FileDataSource, ASenderThatBeginsAnewHasNotSentForADay)
     EXPECT_LT(result.latest, 100.0);
 }
 
+TEST(FileDataSource, AFilmWhoseClockBeginsAnewInItsMiddleCanBeSought)
+{
+    LoopbackHttpServer film(LoopbackHttpServer::Whole, Clips::bytes(Clips::wrappingVideo()));
+    QByteArray const body =
+        "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" + film.url("1.ts").toUtf8() + "\n#EXT-X-ENDLIST\n";
+    LoopbackHttpServer list(LoopbackHttpServer::Whole, body);
+    for (QString const& address : {film.url("film.ts"), list.url("list.m3u8")}) {
+        FileDataSource source(address);
+        ASSERT_TRUE(openSource(source));
+        ReadResult const result = Reader(source).result();
+        EXPECT_EQ(result.videoFrames, 50);
+        EXPECT_NEAR(result.latest, source.startTime() + 2.0, 0.1) << address.toStdString();
+    }
+}
+
 TEST(FileDataSource, AnUntrustedCertificateGetsNoRequest)
 {
     QString const key = Clips::scratch("key.pem");
@@ -217,6 +235,25 @@ TEST(FileDataSource, EndOfANetworkStream)
     }
 }
 
+TEST(FileDataSource, AFilmInPiecesIsLostWhenItsServerGoesAwayNotWhenOnePieceIsMissing)
+{
+    LoopbackHttpServer pieces(LoopbackHttpServer::Whole, Clips::bytes(Clips::videoOnly()));
+    QByteArray const piece = "#EXTINF:2,\n" + pieces.url("1.ts").toUtf8() + "\n";
+    QByteArray const missing = "#EXTINF:2,\nhttp://127.0.0.1:1/2.ts\n";
+    for (bool const isLost : {false, true}) {
+        LoopbackHttpServer list(LoopbackHttpServer::Whole, "#EXTM3U\n#EXT-X-TARGETDURATION:2\n" + piece + missing +
+                                                               (isLost ? missing : piece) + "#EXT-X-ENDLIST\n");
+        FileDataSource source(list.url("list.m3u8"));
+        ASSERT_TRUE(openSource(source));
+        QSignalSpy const error(&source, &GLMovieDataSource::error);
+        ReadResult const result = Reader(source).result();
+        EXPECT_EQ(result.end, isLost ? AVERROR(EIO) : AVERROR_EOF);
+        EXPECT_EQ(result.videoFrames, isLost ? 50 : 100);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(error.size(), isLost ? 1 : 0);
+    }
+}
+
 TEST(FileDataSource, ClosesInAnyStateWithoutAnError)
 {
     QString const fifo = Clips::scratch("fifo");
@@ -238,6 +275,25 @@ TEST(FileDataSource, ClosesInAnyStateWithoutAnError)
         }
     }
     EXPECT_TRUE(waitUntil([&] { return threads() <= threadsBefore; })); // Without a writer for the fifo, too.
+}
+
+TEST(FileDataSource, APipeIsPlayedUntilItsWriterCloses)
+{
+    QByteArray const film = Clips::bytes(Clips::videoOnly());
+    QString const fifo = Clips::scratch("pipe");
+    ASSERT_EQ(mkfifo(qPrintable(fifo), 0600), 0);
+    FileDataSource source(fifo);
+    QSignalSpy const opened(&source, &GLMovieDataSource::opened);
+    source.open();
+    int writer = -1;
+    ASSERT_TRUE(waitUntil([&] { return (writer = open(qPrintable(fifo), O_WRONLY | O_NONBLOCK)) >= 0; }));
+    ASSERT_GE(fcntl(writer, F_SETPIPE_SZ, 1 << 20), film.size());
+    EXPECT_EQ(write(writer, film.constData(), static_cast<std::size_t>(film.size())), film.size());
+    close(writer);
+    ASSERT_TRUE(waitUntil([&] { return !opened.isEmpty(); }));
+    ReadResult const result = Reader(source).result();
+    EXPECT_EQ(result.end, AVERROR_EOF);
+    EXPECT_EQ(result.videoFrames, 50);
 }
 
 TEST(FileDataSource, NobodyWaitsForANameLookUp)
@@ -276,6 +332,14 @@ TEST(FileDataSource, TheProxyHoldsForFFmpegToo)
     EXPECT_EQ(FFmpegProxy(proxy).forAddress("https://a/b"),
               "http://me%40home:a%3Ab@127.0.0.1:" + QByteArray::number(port));
     source.close();
+    for (auto const& [url, type, isUsed] : {std::tuple("http://h/", QNetworkProxy::HttpProxy, true),
+                                            {"rtsp://h/", QNetworkProxy::HttpProxy, false},
+                                            {"http://h/", QNetworkProxy::Socks5Proxy, false},
+                                            {"rtsp://h/", QNetworkProxy::NoProxy, true}}) {
+        LogCapture const capture;
+        FFmpegProxy(QNetworkProxy(type, "p", 8080)).warnUnlessUsable(url);
+        EXPECT_EQ(capture.contains(QString("The proxy is not used for ") + url), !isUsed) << url << type;
+    }
     qputenv("http_proxy", address.toEncoded());
     source.setProxy(QNetworkProxy::NoProxy); // Nor is that of the environment wanted then.
     EXPECT_TRUE(isRefused(source));
